@@ -1,7 +1,6 @@
 #include "provisioning/Provisioning.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
