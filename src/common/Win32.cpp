@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/Win32.h"
 
 #include <memory>

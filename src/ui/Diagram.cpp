@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/Diagram.h"
 
 #include <array>

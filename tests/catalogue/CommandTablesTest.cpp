@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "catalogue/CommandTables.h"
 
 #include <gtest/gtest.h>

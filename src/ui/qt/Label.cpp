@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/qt/Label.h"
 
 #include <QFontMetrics>

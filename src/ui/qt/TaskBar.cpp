@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/qt/TaskBar.h"
 
 #include <QGuiApplication>
